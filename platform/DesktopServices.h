@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+// Every side effect that leaves the window: message boxes, opening addresses, the clipboard
+// and ending the process. Handlers reach them through Desktop() so tests can record them.
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // A modal box with one OK button, owned by owner (may be null); returns when it is closed.
+    virtual void MessageBox(QWidget *owner, const QString &strText, const QString &strCaption,
+                            MessageIcon icon) = 0;
+    // Hands an address or a document path to the desktop; the result is not reported.
+    virtual void OpenUrl(const QString &strUrl) = 0;
+    // Replaces the clipboard with plain text.
+    virtual void SetClipboardText(const QString &strText) = 0;
+    // Ends the process at once: no window is closed and no shutdown handler runs.
+    // A test double returns instead, so callers must return right after calling it.
+    virtual void ExitProcess(int nCode) = 0;
+};
+
+// The services in use; the Qt implementation unless a test installed another.
+DesktopServices &Desktop();
+
+// Installs services (nullptr restores the Qt implementation); returns the previous ones.
+DesktopServices *SetDesktop(DesktopServices *services);
+
+// The real implementation on Qt Widgets.
+class QtDesktopServices final : public DesktopServices {
+public:
+    void MessageBox(QWidget *owner, const QString &strText, const QString &strCaption,
+                    MessageIcon icon) override;
+    void OpenUrl(const QString &strUrl) override;
+    void SetClipboardText(const QString &strText) override;
+    void ExitProcess(int nCode) override;
+};
+
+}  // namespace platform
