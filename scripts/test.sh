@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   ./scripts/test.sh           normal build in build/
+#   ./scripts/test.sh --asan    AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+mode=normal
+for arg in "$@"; do
+    case "$arg" in
+        --asan) mode=asan ;;
+        -h|--help) sed -n '2,4p' "$0"; exit 0 ;;
+        *) echo "unknown option: $arg" >&2; exit 2 ;;
+    esac
+done
+
+ensure_packages "${KESTRUNE_PACKAGES[@]}"
+
+case "$mode" in
+    normal)
+        dir="$KESTRUNE_ROOT/build"
+        configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        ;;
+    asan)
+        dir="$KESTRUNE_ROOT/build-asan"
+        configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Debug "-DKESTRUNE_SANITIZE=address;undefined"
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+        export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        export LSAN_OPTIONS="suppressions=$KESTRUNE_ROOT/scripts/lsan.supp"
+        ;;
+esac
+
+export QT_QPA_PLATFORM=offscreen
+cd "$dir"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300
