@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "Text.h"
+
 // The default of every text lookup whose caller gives none; a missing text shows as this word.
 inline const QString STR_DefaultSource = QStringLiteral("error");
 
@@ -11,7 +13,5 @@ inline const QString STR_DefaultSource = QStringLiteral("error");
 QString g_GetLangSource(const QString &strFile, const QString &strSession, const QString &strID,
                         const QString &strDefault = QString());
 
-// Removes leading and trailing characters of code 32 or less (blanks and every control
-// character). Not QString::trimmed(): that keeps control characters and drops U+00A0 and
-// other Unicode spaces, which the machine-code rules must keep.
-QString Trim(const QString &s);
+// The trimming rule of every input: codes 32 and below go at both ends.
+using platform::Trim;

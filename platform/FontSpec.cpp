@@ -1,0 +1,18 @@
+#include "FontSpec.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+QFont FontSpec::ToQFont(int nHeight) const {
+    QFont font(name);
+    // Tahoma rarely exists on Linux; fall back to a sans-serif face of the same size.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, std::abs(nHeight)));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+}  // namespace platform

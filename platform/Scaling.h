@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Round to the nearest integer, halves to the even neighbour (37.5 -> 38, 62.5 -> 62).
+int RoundHalfEven(double value);
+
+// The pixels per inch of the monitor a widget is on (the primary screen when it has none).
+// Tests and the benchmark fix the density with SetDpiOverride.
+int MonitorDpi(const QWidget *widget);
+int ScreenDpi();
+void SetDpiOverride(int dpi);  // 0 removes the override
+
+}  // namespace platform
