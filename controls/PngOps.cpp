@@ -1,28 +1,28 @@
 #include "PngOps.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace controls {
 
 namespace {
 
-// Exact per-weight tables: from[x] = ((255 - v) * x) div 255, to[x] = (v * x) div 255.
-struct BlendTables {
-    std::array<std::uint8_t, 256> from;
-    std::array<std::uint8_t, 256> to;
-    explicit BlendTables(unsigned v) {
-        for (unsigned x = 0; x < 256; ++x) {
-            from[x] = static_cast<std::uint8_t>((255u - v) * x / 255u);
-            to[x] = static_cast<std::uint8_t>(v * x / 255u);
-        }
-    }
-};
+// floor(x / 255) for 0 <= x <= 255 * 255, in 16-bit arithmetic (never above 65280), so the
+// loop below vectorises; the tests check it against the division for every input.
+inline std::uint16_t Div255(std::uint16_t x) {
+    return static_cast<std::uint16_t>((x + 1u + (x >> 8u)) >> 8u);
+}
 
-void BlendBytes(const BlendTables &t, const std::uint8_t *f, const std::uint8_t *to, std::uint8_t *s, int n) {
+// Built for AVX2 and for the baseline; the loader picks what the processor has.
+__attribute__((target_clones("avx2", "default"))) void BlendBytes(std::uint8_t v, const std::uint8_t *f,
+                                                                  const std::uint8_t *t, std::uint8_t *s,
+                                                                  int n) {
+    const auto a = static_cast<std::uint16_t>(255u - v);
+    const auto b = static_cast<std::uint16_t>(v);
     for (int i = 0; i < n; ++i) {
-        s[i] = static_cast<std::uint8_t>(t.from[f[i]] + t.to[to[i]]);
+        const auto x = static_cast<std::uint16_t>(f[i] * a);
+        const auto y = static_cast<std::uint16_t>(t[i] * b);
+        s[i] = static_cast<std::uint8_t>(Div255(x) + Div255(y));
     }
 }
 
@@ -38,16 +38,15 @@ void BlendPng(const PngImage *pFrom, const PngImage *pTo, PngImage *pShown, std:
     if (rows <= 0 || cols <= 0) {
         return;
     }
-    const BlendTables t(nBlendValue);
     for (int y = 0; y < rows; ++y) {
-        BlendBytes(t, pFrom->Scanline(y), pTo->Scanline(y), pShown->Scanline(y), 3 * cols);
+        BlendBytes(nBlendValue, pFrom->Scanline(y), pTo->Scanline(y), pShown->Scanline(y), 3 * cols);
     }
     for (int y = 0; y < rows; ++y) {
         const std::uint8_t *fa = pFrom->AlphaScanline(y);
         const std::uint8_t *ta = pTo->AlphaScanline(y);
         std::uint8_t *sa = pShown->AlphaScanline(y);
         if (fa && ta && sa) {
-            BlendBytes(t, fa, ta, sa, cols);
+            BlendBytes(nBlendValue, fa, ta, sa, cols);
         }
     }
 }
