@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test.
 #   ./scripts/test.sh           normal build in build/
 #   ./scripts/test.sh --asan    AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+#   ./scripts/test.sh --tsan    ThreadSanitizer in build-tsan/, the tests of threaded code
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -9,12 +10,16 @@ mode=normal
 for arg in "$@"; do
     case "$arg" in
         --asan) mode=asan ;;
-        -h|--help) sed -n '2,4p' "$0"; exit 0 ;;
+        --tsan) mode=tsan ;;
+        -h|--help) sed -n '2,5p' "$0"; exit 0 ;;
         *) echo "unknown option: $arg" >&2; exit 2 ;;
     esac
 done
 
 ensure_packages "${KESTRUNE_PACKAGES[@]}"
+ctest_args=()
+# Tests of code that runs threads of its own: the fade worker and the controls around it.
+KESTRUNE_THREADED_TESTS='^(Worker|WorkerStatus|VclButton)\.'
 
 case "$mode" in
     normal)
@@ -28,8 +33,14 @@ case "$mode" in
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         export LSAN_OPTIONS="suppressions=$KESTRUNE_ROOT/scripts/lsan.supp"
         ;;
+    tsan)
+        dir="$KESTRUNE_ROOT/build-tsan"
+        configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=thread
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$KESTRUNE_ROOT/scripts/tsan.supp"
+        ctest_args+=(--tests-regex "$KESTRUNE_THREADED_TESTS")
+        ;;
 esac
 
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "${ctest_args[@]}"
