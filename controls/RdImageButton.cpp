@@ -9,51 +9,6 @@
 
 namespace controls {
 
-QRect ImageDestRect(int w, int h, int cw, int ch, bool bStretch, bool bProportional, bool bCenter) {
-    if (bStretch || (bProportional && (w > cw || h > ch))) {
-        if (bProportional && w > 0 && h > 0) {
-            const double a = static_cast<double>(w) / h;
-            if (w > h) {
-                w = cw;
-                h = static_cast<int>(cw / a);
-                if (h > ch) {
-                    h = ch;
-                    w = static_cast<int>(ch * a);
-                }
-            } else {
-                h = ch;
-                w = static_cast<int>(ch * a);
-                if (w > cw) {
-                    w = cw;
-                    h = static_cast<int>(cw / a);
-                }
-            }
-        } else {
-            w = cw;
-            h = ch;
-        }
-    }
-    QRect r(0, 0, w, h);
-    if (bCenter) {
-        r.translate((cw - w) / 2, (ch - h) / 2);
-    }
-    return r;
-}
-
-void ApplyCursor(QWidget *widget, Cursor cursor) {
-    switch (cursor) {
-        case Cursor::crDefault:
-            widget->unsetCursor();
-            break;
-        case Cursor::crArrow:
-            widget->setCursor(Qt::ArrowCursor);
-            break;
-        case Cursor::crHandPoint:
-            widget->setCursor(Qt::PointingHandCursor);
-            break;
-    }
-}
-
 TRdImageButton::TRdImageButton(QWidget *parent) : QWidget(parent) {
     FCaptionDisableFont.color = QColor(0x80, 0x80, 0x80);  // clGray
     resize(105, 105);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "FontSpec.h"
+#include "Image.h"
 #include "Picture.h"
 #include "TextAlign.h"
 
@@ -124,12 +125,5 @@ private:
     TTextAlign FCaptionAlign = TTextAlign::taCenter;
     Cursor FCursor = Cursor::crHandPoint;
 };
-
-// The picture rectangle of an image control: stretched or proportionally shrunk into the client
-// (cw x ch) as asked, else the picture's own size; centred only when bCenter is set.
-QRect ImageDestRect(int w, int h, int cw, int ch, bool bStretch, bool bProportional, bool bCenter);
-
-// Applies a control cursor to a widget.
-void ApplyCursor(QWidget *widget, Cursor cursor);
 
 }  // namespace controls

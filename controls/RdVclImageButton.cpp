@@ -3,7 +3,6 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <stdexcept>
 
@@ -13,19 +12,14 @@
 
 namespace controls {
 
-TRdVclImageButton::TRdVclImageButton(QWidget *parent) : QWidget(parent) {
+TRdVclImageButton::TRdVclImageButton(QWidget *parent) : TImage(parent) {
     m_CaptionFont.bold = true;
     m_CaptionDisableFont.bold = true;
     m_CaptionDisableFont.color = QColor(0x80, 0x80, 0x80);  // clGray
     setFocusPolicy(Qt::NoFocus);
-    ApplyCursor(this, m_Cursor);
+    SetControlCursor(Cursor::crHandPoint);
+    SetAutoSize(true);
     m_PicNormal->OnChange = [this] { PicNormalChanged(); };
-    m_Picture->OnChange = [this] {
-        if (m_bAutoSize && m_Picture->Width() > 0 && m_Picture->Height() > 0) {
-            resize(m_Picture->Width(), m_Picture->Height());
-        }
-        update();
-    };
 }
 
 TRdVclImageButton::~TRdVclImageButton() {
@@ -53,8 +47,9 @@ void TRdVclImageButton::AnimationThreadStart() {
 }
 
 void TRdVclImageButton::SetShownPicture(const Picture &p) {
+    // Once the worker has acknowledged the stop it touches nothing; no lock is needed (and the
+    // picture's change notification may resize the control, which must not run under it).
     StopWorker();
-    std::lock_guard lock(m_pixelMutex);
     m_Picture->Assign(p);
 }
 
@@ -140,36 +135,9 @@ void TRdVclImageButton::SetCaptionAlign(TTextAlign a) {
     Redraw();
 }
 
-void TRdVclImageButton::SetStretch(bool b) {
-    m_bStretch = b;
-    update();
-}
-
-void TRdVclImageButton::SetCenter(bool b) {
-    m_bCenter = b;
-    update();
-}
-
-void TRdVclImageButton::SetProportional(bool b) {
-    m_bProportional = b;
-    update();
-}
-
-void TRdVclImageButton::SetAutoSize(bool b) {
-    m_bAutoSize = b;
-    if (b && m_Picture->Width() > 0 && m_Picture->Height() > 0) {
-        resize(m_Picture->Width(), m_Picture->Height());
-    }
-}
-
-void TRdVclImageButton::SetControlCursor(Cursor c) {
-    m_Cursor = c;
-    ApplyCursor(this, c);
-}
-
 void TRdVclImageButton::PicNormalChanged() {
     if (m_PicNormal->HasGraphic()) {
-        m_bAutoSize = false;
+        SetAutoSize(false);
         resize(m_PicNormal->Width(), m_PicNormal->Height());
     }
     Redraw();
@@ -182,14 +150,10 @@ void TRdVclImageButton::ReDrawAll(int nPngStyle, const PngImage *pPngSmallTo, bo
     }
     StopWorker();
     if (!m_PicNormal->HasGraphic()) {
-        std::lock_guard lock(m_pixelMutex);
         m_Picture->Clear();
         return;
     }
-    {
-        std::lock_guard lock(m_pixelMutex);
-        m_Picture->Assign(*m_PicNormal);
-    }
+    m_Picture->Assign(*m_PicNormal);
 
     PngImage target;
     const PngImage *small = nullptr;
@@ -250,7 +214,6 @@ void TRdVclImageButton::ReDrawAll(int nPngStyle, const PngImage *pPngSmallTo, bo
     target.TextOut(x, y, m_sCaption, qfont, tmpFont.color);
 
     if (!m_bEnable) {
-        std::lock_guard lock(m_pixelMutex);
         m_Picture->SetGraphic(std::move(target));
         return;
     }
@@ -314,21 +277,10 @@ void TRdVclImageButton::moveEvent(QMoveEvent *) {
     WindowPosChanged();
 }
 
-void TRdVclImageButton::paintEvent(QPaintEvent *) {
-    QImage image;
-    {
-        std::lock_guard lock(m_pixelMutex);
-        if (const PngImage *g = m_Picture->Graphic()) {
-            image = g->ToImage();
-        }
-    }
-    if (image.isNull()) {
-        return;
-    }
-    QPainter p(this);
-    p.drawImage(ImageDestRect(image.width(), image.height(), width(), height(), m_bStretch, m_bProportional,
-                              m_bCenter),
-                image);
+QImage TRdVclImageButton::ShownImage() const {
+    std::lock_guard lock(m_pixelMutex);
+    const PngImage *g = m_Picture->Graphic();
+    return g ? g->ToImage() : QImage();
 }
 
 void TRdVclImageButton::enterEvent(QEnterEvent *) {

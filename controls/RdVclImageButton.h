@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <memory>
 #include <mutex>
 
 #include "FontSpec.h"
+#include "Image.h"
 #include "Picture.h"
 #include "PngImage.h"
 #include "TextAlign.h"
@@ -22,7 +22,7 @@ class TRdAnimationThread;
 // The title-bar button: an image control whose shown picture is composed on every state
 // change from the state's picture, a small picture and the caption, shown at once or by a
 // cross-fade (synchronous, or in a worker once AnimationThreadStart has run).
-class TRdVclImageButton : public QWidget {
+class TRdVclImageButton : public TImage {
     Q_OBJECT
 
 public:
@@ -47,9 +47,7 @@ public:
     void SetPicSmallMouseDown(const Picture &p) { m_PicSmallMouseDown->Assign(p); }
     void SetPicSmallDisabled(const Picture &p);
 
-    // The picture the control shows (the image control's own picture). Replacing it from
-    // outside stops a running worker first.
-    const Picture &ShownPicture() const { return *m_Picture; }
+    // Replaces the shown picture (the image control's own); stops a running worker first.
     void SetShownPicture(const Picture &p);
     // A copy of the shown picture's pixels, taken under the painting lock.
     PngImage ShownPixels() const;
@@ -84,18 +82,6 @@ public:
     TTextAlign CaptionAlign() const { return m_CaptionAlign; }
     void SetCaptionAlign(TTextAlign a);
 
-    // The image control's own settings.
-    bool Stretch() const { return m_bStretch; }
-    void SetStretch(bool b);
-    bool Center() const { return m_bCenter; }
-    void SetCenter(bool b);
-    bool Proportional() const { return m_bProportional; }
-    void SetProportional(bool b);
-    bool AutoSize() const { return m_bAutoSize; }
-    void SetAutoSize(bool b);
-    Cursor ControlCursor() const { return m_Cursor; }
-    void SetControlCursor(Cursor c);
-
     // Composes and shows the picture of a state: 0 normal, 1 mouse on, 2 mouse down.
     void ReDrawAll(int nPngStyle, const PngImage *pPngSmallTo, bool bMouseDown, bool bSpeedAdd);
     // Hands every later fade to a worker thread; at most once per control.
@@ -119,7 +105,7 @@ signals:
     void blendStep(int nWeight);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QImage ShownImage() const override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -170,13 +156,6 @@ private:
     std::unique_ptr<Picture> m_PicMouseDown = std::make_unique<Picture>();
     std::unique_ptr<Picture> m_PicDisabled = std::make_unique<Picture>();
 
-    // The image control's own state.
-    std::unique_ptr<Picture> m_Picture = std::make_unique<Picture>();
-    bool m_bStretch = false;
-    bool m_bCenter = false;
-    bool m_bProportional = false;
-    bool m_bAutoSize = true;
-    Cursor m_Cursor = Cursor::crHandPoint;
     // Painting and a worker's blend step exclude each other.
     mutable std::mutex m_pixelMutex;
 };
