@@ -15,3 +15,18 @@ QString g_GetLangSource(const QString &strFile, const QString &strSession, const
     }
     return platform::IniFile(path).ReadString(strSession, strID, def);
 }
+
+bool SameTextAscii(const QString &a, const QString &b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto lower = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lower(a[i].unicode()) != lower(b[i].unicode())) {
+            return false;
+        }
+    }
+    return true;
+}

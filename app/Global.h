@@ -15,3 +15,7 @@ QString g_GetLangSource(const QString &strFile, const QString &strSession, const
 
 // The trimming rule of every input: codes 32 and below go at both ends.
 using platform::Trim;
+
+// True when both texts are equal with the letters A to Z compared without regard to case and
+// every other character exactly (two empty texts are equal). The placeholder comparison.
+bool SameTextAscii(const QString &a, const QString &b);

@@ -45,6 +45,10 @@ void QtDesktopServices::MessageBox(QWidget *owner, const QString &strText, const
     box.exec();
 }
 
+void QtDesktopServices::ErrorReport(QWidget *owner, const QString &strMessage) {
+    MessageBox(owner, strMessage, QGuiApplication::applicationDisplayName(), MessageIcon::Error);
+}
+
 void QtDesktopServices::OpenUrl(const QString &strUrl) {
     // Only a real address or an existing document is opened; a bare word such as a missing
     // text's "error" opens nothing, as it would not on the original desktop either.

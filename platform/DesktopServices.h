@@ -17,6 +17,9 @@ public:
     // A modal box with one OK button, owned by owner (may be null); returns when it is closed.
     virtual void MessageBox(QWidget *owner, const QString &strText, const QString &strCaption,
                             MessageIcon icon) = 0;
+    // The application's default error report: an error box with the message, captioned with
+    // the application title; returns when it is closed.
+    virtual void ErrorReport(QWidget *owner, const QString &strMessage) = 0;
     // Hands an address or a document path to the desktop; the result is not reported.
     virtual void OpenUrl(const QString &strUrl) = 0;
     // Replaces the clipboard with plain text.
@@ -37,6 +40,7 @@ class QtDesktopServices final : public DesktopServices {
 public:
     void MessageBox(QWidget *owner, const QString &strText, const QString &strCaption,
                     MessageIcon icon) override;
+    void ErrorReport(QWidget *owner, const QString &strMessage) override;
     void OpenUrl(const QString &strUrl) override;
     void SetClipboardText(const QString &strText) override;
     void ExitProcess(int nCode) override;

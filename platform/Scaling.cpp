@@ -25,6 +25,10 @@ int RoundHalfEven(double value) {
     return static_cast<int>(r);
 }
 
+int ScaleDesign(int nLength, double fFactor) {
+    return static_cast<int>(std::lround(nLength * fFactor));
+}
+
 int MonitorDpi(const QWidget *widget) {
     if (g_nDpiOverride > 0) {
         return g_nDpiOverride;

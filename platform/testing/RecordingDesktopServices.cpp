@@ -13,6 +13,10 @@ void RecordingDesktopServices::MessageBox(QWidget *owner, const QString &strText
     messages.push_back(Message{owner, owner, strText, strCaption, icon});
 }
 
+void RecordingDesktopServices::ErrorReport(QWidget *, const QString &strMessage) {
+    errorReports.append(strMessage);
+}
+
 void RecordingDesktopServices::OpenUrl(const QString &strUrl) {
     openedUrls.append(strUrl);
 }

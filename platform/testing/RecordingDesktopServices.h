@@ -28,11 +28,13 @@ public:
 
     void MessageBox(QWidget *owner, const QString &strText, const QString &strCaption,
                     MessageIcon icon) override;
+    void ErrorReport(QWidget *owner, const QString &strMessage) override;
     void OpenUrl(const QString &strUrl) override;
     void SetClipboardText(const QString &strText) override;
     void ExitProcess(int nCode) override;
 
     std::vector<Message> messages;
+    QStringList errorReports;
     QStringList openedUrls;
     QStringList clipboardWrites;
     std::vector<int> exitCodes;
