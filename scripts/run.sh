@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, sets up the demo suite (printing its administrator
-# password) and shows one temporary password generated through the suite's console tool.
+# password) and starts the tool against it.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -13,14 +13,19 @@ echo "Built in $build"
 export KESTRUNE_ALLUSERS_APPDATA="$KESTRUNE_ROOT/.demo"
 config="$KESTRUNE_ALLUSERS_APPDATA/Brenmoor/Kestrune"
 
-# A machine code as a locked computer would show it.
-code=$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n' | tr 'a-f' 'A-F')
-echo "Machine code:        $code"
-temp=$("$build/bin/kestrune-demo-generate" "$code")
-echo "Temporary password:  $temp"
-if "$config/Pellquist" --verify-temporary-password "$code" "$temp" >/dev/null; then
-    echo "The unlocking side accepts it."
-else
-    echo "error: the unlocking side rejects the temporary password" >&2
-    exit 1
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    # No desktop to show the window on: show one generation from the command line instead.
+    code=$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n' | tr 'a-f' 'A-F')
+    temp=$("$build/bin/kestrune-demo-generate" "$code")
+    echo "No display found. A generation through the suite's console tool:"
+    echo "  machine code        $code"
+    echo "  temporary password  $temp"
+    "$config/Pellquist" --verify-temporary-password "$code" "$temp" >/dev/null &&
+        echo "  the unlocking side accepts it"
+    echo "On a desktop, this script starts the tool itself."
+    exit 0
 fi
+
+echo "Check a temporary password with:"
+echo "  KESTRUNE_ALLUSERS_APPDATA=$KESTRUNE_ALLUSERS_APPDATA $config/Pellquist --verify-temporary-password CODE TEXT"
+exec "$build/bin/KestruneTempPasswordManager"

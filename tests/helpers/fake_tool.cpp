@@ -39,6 +39,13 @@ void Say(const char *text) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (const char *mark = std::getenv("FAKE_TOOL_MARK")) {
+        // Leaves a trace that the tool ran, for tests that must show it did not.
+        if (FILE *f = std::fopen(mark, "a")) {
+            std::fputs("ran\n", f);
+            std::fclose(f);
+        }
+    }
     const char *env = std::getenv("FAKE_TOOL_MODE");
     const std::string mode = env ? env : "line";
 
