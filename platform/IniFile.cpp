@@ -174,11 +174,17 @@ QString IniFile::ReadString(const QString &strSection, const QString &strKey,
 }
 
 void IniFile::WriteString(const QString &strSection, const QString &strKey, const QString &strValue) const {
+    WriteStrings({Entry{strSection, strKey, strValue}});
+}
+
+void IniFile::WriteStrings(const QList<Entry> &entries) const {
     // A line break or a stray bracket or "=" would write a different entry than the one asked for.
     const auto breaks = [](const QString &s) { return s.contains(u'\n') || s.contains(u'\r'); };
-    if (breaks(strSection) || breaks(strKey) || breaks(strValue) || strKey.contains(u'=') ||
-        strSection.contains(u']') || TrimBlanks(strKey).isEmpty()) {
-        throw std::invalid_argument("INI entry with an unwritable section, key or value");
+    for (const Entry &e : entries) {
+        if (breaks(e.section) || breaks(e.key) || breaks(e.value) || e.key.contains(u'=') ||
+            e.section.contains(u']') || TrimBlanks(e.key).isEmpty()) {
+            throw std::invalid_argument("INI entry with an unwritable section, key or value");
+        }
     }
     QByteArray old;
     bool hadBom = false;
@@ -192,7 +198,11 @@ void IniFile::WriteString(const QString &strSection, const QString &strKey, cons
             hadBom = old.startsWith("\xEF\xBB\xBF");
         }
     }
-    QByteArray bytes = IniReplace(IniDecode(old), strSection, strKey, strValue).toUtf8();
+    QString text = IniDecode(old);
+    for (const Entry &e : entries) {
+        text = IniReplace(text, e.section, e.key, e.value);
+    }
+    QByteArray bytes = text.toUtf8();
     if (hadBom) {
         bytes.prepend("\xEF\xBB\xBF");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <stdexcept>
 
@@ -35,6 +36,12 @@ public:
     // the new content goes to a temporary file that replaces the old one in one rename.
     // Throws IniWriteError when the file cannot be written.
     void WriteString(const QString &strSection, const QString &strKey, const QString &strValue) const;
+
+    struct Entry {
+        QString section, key, value;
+    };
+    // Sets several entries in one replacement of the file: a crash leaves all or none of them.
+    void WriteStrings(const QList<Entry> &entries) const;
 
 private:
     QString m_strFileName;
