@@ -9,11 +9,13 @@
 #include "AppGlobals.h"
 #include "BuiltinImages.h"
 #include "DesktopServices.h"
+#include "FailStore.h"
 #include "Folders.h"
 #include "Global.h"
 #include "IniFile.h"
 #include "Languages.h"
 #include "MachineCode.h"
+#include "Password.h"
 #include "Paths.h"
 #include "Scaling.h"
 #include "StringCrypt.h"
@@ -304,14 +306,18 @@ bool TfrmCreateTmpPW::FormShow() {
     LoadMainSource();
 
     const AccessGate &gate = Gate();
-    const int result = gate ? gate(this) : mrOk;
+    const int result = gate ? gate(this) : RunPasswordDialog(this);
     if (result == mrCancel) {
         WriteRLog(QStringLiteral("ExitProcess"));
         Desktop().ExitProcess(0);
         return false;
     }
     WriteRLog(QStringLiteral("ResetFailTimes"));
-    // The failed-attempt count is reset here once the access gate exists.
+    try {
+        gate::ResetFailTimes();
+    } catch (const platform::IniWriteError &e) {
+        Desktop().ErrorReport(this, QString::fromUtf8(e.what()));
+    }
     TimerShowShadow->start();
     return true;
 }

@@ -20,7 +20,8 @@ using controls::TRdVclImageButton;
 using controls::TShape;
 
 // The access gate held before the main window appears: returns the modal result of the
-// password dialog (mrOk to go on, mrCancel to end the run). Accepts until a gate is installed.
+// password dialog (mrOk to go on, mrCancel to end the run). The password dialog unless another
+// gate is installed (nullptr restores the dialog).
 using AccessGate = std::function<int(QWidget *mainWindow)>;
 void SetAccessGate(AccessGate gate);
 

@@ -6,14 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "AppGlobals.h"
 #include "CreateTmpPWFrm.h"
+#include "FailStore.h"
 #include "Folders.h"
 #include "IniFile.h"
 #include "MachineCode.h"
+#include "Password.h"
 #include "RecordingDesktopServices.h"
 #include "Scaling.h"
 #include "TestSupport.h"
@@ -42,7 +46,7 @@ protected:
         g_strIniPath.clear();
         g_bSuppressPopupMenus = true;
         platform::SetDpiOverride(96);
-        SetAccessGate(nullptr);
+        SetAccessGate([](QWidget *) { return mrOk; });
     }
     void TearDown() override {
         w.reset();
@@ -310,6 +314,45 @@ TEST_F(MainWindow, MissingSkinIsReportedOnceAndTheGateStillRuns) {
     EXPECT_TRUE(w->lblTempPW->text().isEmpty());
     EXPECT_TRUE(w->btnFrmMin->PicNormal().HasGraphic());  // the built-in picture stays
     EXPECT_EQ(w->edMachineCode->text(), kTip);
+}
+
+int Pellquist(const QStringList &args, const QByteArray &input = {}) {
+    QProcess p;
+    p.start(PELLQUIST_PATH, args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return p.exitCode();
+}
+
+// The real password dialog as the gate, answered while it runs modally.
+TEST_F(MainWindow, PasswordGateOpensTheWindowOnlyForTheRightPassword) {
+    ASSERT_EQ(Pellquist({"--init"}), 0);
+    ASSERT_EQ(Pellquist({"--set-admin-password"}, "S3cret admin\n"), 0);
+    SetAccessGate(nullptr);
+    const auto answer = [](const QString &typed) {
+        QTimer::singleShot(50, [typed] {
+            ASSERT_NE(frmPassword, nullptr);
+            EXPECT_TRUE(frmPassword->isVisible());
+            frmPassword->password->setText(typed);
+            frmPassword->btn_okClick();
+        });
+    };
+
+    gate::SetFailTimes(3);
+    answer("wrong");
+    w = std::make_unique<TfrmCreateTmpPW>();
+    EXPECT_FALSE(w->ShowWindow());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(desktop.exitCodes, std::vector<int>{0});
+    EXPECT_EQ(gate::GetFailTimes(), 4);
+    EXPECT_EQ(frmPassword, nullptr);
+
+    answer("S3cret admin");
+    w = std::make_unique<TfrmCreateTmpPW>();
+    EXPECT_TRUE(w->ShowWindow());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gate::GetFailTimes(), 0);  // reset once the gate is passed
 }
 
 TEST_F(MainWindow, CloseAndMinimiseButtons) {
