@@ -267,6 +267,7 @@ bool TfrmPassword::FormShow() {
     }
     lblTitle->setText(m_strCaption);
     lblTitle->adjustSize();
+    setWindowTitle(m_strCaption);  // never drawn; names the window for the desktop's task list
 
     // 2. The prompt, sized to its text and wrapped when it is too wide.
     Label2->setText(Text("Password", "hit"));
