@@ -30,3 +30,19 @@ bool SameTextAscii(const QString &a, const QString &b) {
     }
     return true;
 }
+
+QString GetFileExtName(const QString &strFile) {
+    const qsizetype slash = strFile.lastIndexOf(u'/');
+    const QString name = strFile.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) {
+        return {};
+    }
+    QString ext = name.mid(dot + 1);
+    for (QChar &c : ext) {
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') {
+            c = QChar(static_cast<char16_t>(c.unicode() - 32));
+        }
+    }
+    return ext;
+}

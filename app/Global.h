@@ -19,3 +19,7 @@ using platform::Trim;
 // True when both texts are equal with the letters A to Z compared without regard to case and
 // every other character exactly (two empty texts are equal). The placeholder comparison.
 bool SameTextAscii(const QString &a, const QString &b);
+
+// The extension of a path or file name without its dot, ASCII letters upper-cased; empty when
+// the file name has no dot ("a.tar.gz" gives "GZ").
+QString GetFileExtName(const QString &strFile);

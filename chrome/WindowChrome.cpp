@@ -1,5 +1,6 @@
 #include "WindowChrome.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
@@ -26,10 +27,52 @@ void FormPaint(QWidget &form, double fDPI) {
     }
 }
 
-void StartWindowDrag(QWidget &form) {
-    if (QWindow *window = form.window()->windowHandle()) {
-        window->startSystemMove();
+WindowDragger::WindowDragger(QWidget &form) : QObject(&form), m_form(form) {
+    Watch(&form);
+}
+
+void WindowDragger::Watch(QWidget *widget) {
+    m_watched.append(widget);
+    widget->installEventFilter(this);
+}
+
+bool WindowDragger::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto *e = static_cast<QMouseEvent *>(event);
+            // A press another control did not take reaches the form too; only the form's own
+            // background and the watched widgets start a drag.
+            if (watched == &m_form) {
+                QWidget *child = m_form.childAt(e->position().toPoint());
+                if (child && !m_watched.contains(child)) {
+                    return false;
+                }
+            }
+            QWindow *window = m_form.window()->windowHandle();
+            if (window && window->startSystemMove()) {
+                return true;
+            }
+            m_bDragging = true;
+            m_offset = e->globalPosition().toPoint() - m_form.window()->pos();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (m_bDragging) {
+                m_form.window()->move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() -
+                                      m_offset);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_bDragging) {
+                m_bDragging = false;
+                return true;
+            }
+            break;
+        default:
+            break;
     }
+    return false;
 }
 
 }  // namespace chrome

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPoint>
 
 class QWidget;
 
@@ -17,8 +20,23 @@ int SeparatorY(double fDPI);
 // x = 1 to Width - 2. Call from the form's paintEvent; children paint over it.
 void FormPaint(QWidget &form, double fDPI);
 
-// Starts moving the form's window with the pointer, as dragging a caption would
-// (lblTitleMouseDown: any button, on the form or its title).
-void StartWindowDrag(QWidget &form);
+// Moves a window with the pointer while any mouse button is held on the window itself or on one
+// of the widgets it watches (the title, a background image), as dragging a caption would. The
+// window manager moves it where it can; where none does (no window manager, or one without the
+// move request), the window follows the pointer itself.
+class WindowDragger : public QObject {
+public:
+    explicit WindowDragger(QWidget &form);
+    void Watch(QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &m_form;
+    QList<QWidget *> m_watched;
+    bool m_bDragging = false;
+    QPoint m_offset;  // pointer position minus window position, while dragging by hand
+};
 
 }  // namespace chrome

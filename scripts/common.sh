@@ -5,7 +5,7 @@ KESTRUNE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages the build and the tests need on a fresh Debian 12 machine.
 KESTRUNE_PACKAGES=(
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config git libxcb1-dev
     qt6-base-dev libgl-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
