@@ -18,6 +18,7 @@
 #include "Password.h"
 #include "Paths.h"
 #include "Scaling.h"
+#include "ShadowFrm.h"
 #include "StringCrypt.h"
 #include "WindowChrome.h"
 
@@ -118,6 +119,7 @@ TfrmCreateTmpPW::TfrmCreateTmpPW() : QWidget(nullptr, Qt::FramelessWindowHint) {
 }
 
 TfrmCreateTmpPW::~TfrmCreateTmpPW() {
+    chrome::DestroyShadow(frmShadowMain);
     FormDestroy();
     if (frmCreateTmpPW == this) {
         frmCreateTmpPW = nullptr;
@@ -137,7 +139,7 @@ void TfrmCreateTmpPW::CreateControls() {
 
     lblTitle = MakeLabel(this, "lblTitle", kTitleText, -12);
     lblTitle->move(s(35), s(10));
-    lblTitle->installEventFilter(this);
+    (new chrome::WindowDragger(*this))->Watch(lblTitle);  // by the background and the title
 
     btnShowMore = MakeButton<TRdImageButton>(this, "btnShowMore");
     Place(btnShowMore, 365, 11, 14, 14);
@@ -338,7 +340,7 @@ bool TfrmCreateTmpPW::ShowWindow() {
 }
 
 void TfrmCreateTmpPW::FormClose() {
-    // The shadow window, once it exists, is destroyed here.
+    chrome::DestroyShadow(frmShadowMain);
 }
 
 void TfrmCreateTmpPW::FormDestroy() {
@@ -356,10 +358,6 @@ void TfrmCreateTmpPW::paintEvent(QPaintEvent *) {
     chrome::FormPaint(*this, g_fDPI);
 }
 
-void TfrmCreateTmpPW::mousePressEvent(QMouseEvent *) {
-    chrome::StartWindowDrag(*this);
-}
-
 bool TfrmCreateTmpPW::eventFilter(QObject *watched, QEvent *event) {
     if (watched == edMachineCode) {
         if (event->type() == QEvent::FocusIn) {
@@ -367,9 +365,6 @@ bool TfrmCreateTmpPW::eventFilter(QObject *watched, QEvent *event) {
         } else if (event->type() == QEvent::FocusOut) {
             edMachineCodeExit();
         }
-    } else if (watched == lblTitle && event->type() == QEvent::MouseButtonPress) {
-        chrome::StartWindowDrag(*this);
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -461,7 +456,11 @@ void TfrmCreateTmpPW::btnFrmCloseClick() {
 
 void TfrmCreateTmpPW::TimerShowShadowTimer() {
     TimerShowShadow->stop();  // one tick per enabling
-    // The drop shadow is created here once the shadow window exists.
+    chrome::ShowShadow(*this, frmShadowMain);
+}
+
+void TfrmCreateTmpPW::moveEvent(QMoveEvent *) {
+    chrome::FollowShadow(*this, frmShadowMain);
 }
 
 void TfrmCreateTmpPW::LoadMenuItem() {

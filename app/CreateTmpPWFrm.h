@@ -104,8 +104,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -119,8 +119,12 @@ private:
     bool m_bShown = false;
 };
 
-// The main window while it exists.
+// The main window while it exists, and its drop shadow once the timer made it.
 inline TfrmCreateTmpPW *frmCreateTmpPW = nullptr;
+namespace chrome {
+class TfrmShadow;
+}
+inline chrome::TfrmShadow *frmShadowMain = nullptr;
 
 // When set, the More menu only reports where it would open (tests: no nested menu loop).
 inline bool g_bSuppressPopupMenus = false;

@@ -13,10 +13,12 @@
 #include "FailStore.h"
 #include "Folders.h"
 #include "Global.h"
+#include "ImageScaling.h"
 #include "IniFile.h"
 #include "MorvexaApi.h"
 #include "Paths.h"
 #include "Scaling.h"
+#include "ShadowFrm.h"
 #include "WindowChrome.h"
 
 using platform::Desktop;
@@ -29,11 +31,6 @@ const QColor kFieldBack(0x0F, 0x13, 0x16);
 const QColor kText(0xB2, 0xBB, 0xC2);
 const QColor kPrompt(0xD7, 0xD7, 0xD7);
 const QColor kTitleText(0xE8, 0xE8, 0xE8);
-
-PictureScaler &Scaler() {
-    static PictureScaler scaler;
-    return scaler;
-}
 
 int S(int n) {
     return platform::ScaleDesign(n, g_fDPI);
@@ -74,10 +71,6 @@ QSize AutoSizedLabel(const QLabel *label) {
 
 }  // namespace
 
-void SetPictureScaler(PictureScaler scaler) {
-    Scaler() = std::move(scaler);
-}
-
 QSize PromptSize(QSize autoSized, double fDPI, bool *bWrapped) {
     const int limit = platform::RoundHalfEven(275 * fDPI);
     if (bWrapped) {
@@ -101,6 +94,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent, Qt::FramelessWindo
 }
 
 TfrmPassword::~TfrmPassword() {
+    FormClose();
     if (frmPassword == this) {
         frmPassword = nullptr;
     }
@@ -114,7 +108,6 @@ void TfrmPassword::CreateControls() {
     imgBK->setObjectName(QStringLiteral("imgBK"));
     Place(imgBK, 0, 0, 440, 280);
     imgBK->hide();
-    imgBK->installEventFilter(this);
 
     Label1 = MakeLabel(this, "Label1", kPrompt, -12);
     Label1->setWordWrap(true);
@@ -128,7 +121,9 @@ void TfrmPassword::CreateControls() {
 
     lblTitle = MakeLabel(this, "lblTitle", kTitleText, -12);
     lblTitle->move(S(38), S(10));
-    lblTitle->installEventFilter(this);
+    auto *dragger = new chrome::WindowDragger(*this);  // by the background, the title and imgBK
+    dragger->Watch(lblTitle);
+    dragger->Watch(imgBK);
 
     btnFrmClose = new TRdVclImageButton(this);
     btnFrmClose->setObjectName(QStringLiteral("btnFrmClose"));
@@ -245,10 +240,11 @@ void TfrmPassword::LoadSkin() {
     guarded([&] { imgLogo->ImagePicture().LoadFromFile(file("Logo20.png")); });
     if (g_fDPI > 1.0) {
         // Resized copies report nothing: a copy that cannot be made leaves the picture as it was.
-        const PictureScaler &scale = Scaler();
-        if (!failed && scale) {
-            scale(imgLogo->ImagePicture(), imgLogo->width(), imgLogo->height(), file("Logo40.png"));
-            scale(imgBK->ImagePicture(), imgBK->width(), imgBK->height(), file("CheckPasswordMain.png"));
+        if (!failed) {
+            chrome::ScaleAndSmoothPicture(imgLogo->ImagePicture(), imgLogo->width(), imgLogo->height(),
+                                          file("Logo40.png"));
+            chrome::ScaleAndSmoothPicture(imgBK->ImagePicture(), imgBK->width(), imgBK->height(),
+                                          file("CheckPasswordMain.png"));
         }
     } else {
         guarded([&] { imgBK->ImagePicture().LoadFromFile(file("CheckPasswordMain.png")); });
@@ -311,10 +307,23 @@ bool TfrmPassword::FormShow() {
 
 void TfrmPassword::TimerShowShadowTimer() {
     TimerShowShadow->stop();
-    // The dialog's drop shadow is created here once the shadow window exists.
+    chrome::ShowShadow(*this, frmShadowPW);
     if (isVisible()) {
         password->setFocus();
     }
+}
+
+void TfrmPassword::moveEvent(QMoveEvent *) {
+    chrome::FollowShadow(*this, frmShadowPW);
+}
+
+void TfrmPassword::FormClose() {
+    chrome::DestroyShadow(frmShadowPW);
+}
+
+void TfrmPassword::done(int result) {
+    FormClose();  // every way the dialog closes
+    QDialog::done(result);
 }
 
 void TfrmPassword::btn_okClick() {
@@ -412,18 +421,6 @@ void TfrmPassword::keyPressEvent(QKeyEvent *event) {
 
 void TfrmPassword::paintEvent(QPaintEvent *) {
     chrome::FormPaint(*this, g_fDPI);
-}
-
-void TfrmPassword::mousePressEvent(QMouseEvent *) {
-    chrome::StartWindowDrag(*this);
-}
-
-bool TfrmPassword::eventFilter(QObject *watched, QEvent *event) {
-    if ((watched == lblTitle || watched == imgBK) && event->type() == QEvent::MouseButtonPress) {
-        chrome::StartWindowDrag(*this);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 int RunPasswordDialog(QWidget *) {

@@ -73,21 +73,26 @@ public:
 
 public slots:
     void reject() override;  // the system close command: Cancel
+    void done(int result) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
     void OkSteps();
     void LoadSkin();
+    void FormClose();
 };
 
-// The password dialog while it is shown.
+// The password dialog while it is shown, and its drop shadow once the timer made it.
 inline TfrmPassword *frmPassword = nullptr;
+namespace chrome {
+class TfrmShadow;
+}
+inline chrome::TfrmShadow *frmShadowPW = nullptr;
 
 // Creates the dialog, shows it modally and returns its result (the main window's gate).
 int RunPasswordDialog(QWidget *mainWindow);

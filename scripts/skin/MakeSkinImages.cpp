@@ -217,7 +217,8 @@ QImage DialogBackground() {
     return img;
 }
 
-// Nine-slice drop shadow: 20-pixel corners; the shadowed window starts 6 pixels in.
+// Nine-slice drop shadow: 20-pixel corners; the shadowed window starts 6 pixels in. The shadow
+// window lies above its owner's outer 14 pixels, so inside the owner it stays transparent.
 QImage Shadow() {
     QImage img(60, 60, QImage::Format_ARGB32);
     const double inner0 = 6, inner1 = 54, sigma = 2.4, maxAlpha = 110;
@@ -227,7 +228,7 @@ QImage Shadow() {
             const double dx = cx < inner0 ? inner0 - cx : (cx > inner1 ? cx - inner1 : 0);
             const double dy = cy < inner0 ? inner0 - cy : (cy > inner1 ? cy - inner1 : 0);
             const double d = std::sqrt(dx * dx + dy * dy);
-            const double a = maxAlpha * std::exp(-(d * d) / (2 * sigma * sigma));
+            const double a = d == 0 ? 0.0 : maxAlpha * std::exp(-(d * d) / (2 * sigma * sigma));
             img.setPixel(x, y, qRgba(0, 0, 0, static_cast<int>(std::lround(a))));
         }
     }

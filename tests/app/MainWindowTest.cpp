@@ -20,6 +20,7 @@
 #include "Password.h"
 #include "RecordingDesktopServices.h"
 #include "Scaling.h"
+#include "ShadowFrm.h"
 #include "TestSupport.h"
 
 using platform::MessageIcon;
@@ -353,6 +354,19 @@ TEST_F(MainWindow, PasswordGateOpensTheWindowOnlyForTheRightPassword) {
     EXPECT_TRUE(w->ShowWindow());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(gate::GetFailTimes(), 0);  // reset once the gate is passed
+}
+
+TEST_F(MainWindow, ShadowComesAbout100MsAfterShowingFollowsAndGoesWithTheWindow) {
+    Open();
+    EXPECT_EQ(frmShadowMain, nullptr);  // not before the timer's tick
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmShadowMain != nullptr; }, 2000));
+    ASSERT_NE(frmShadowMain, nullptr);
+    EXPECT_FALSE(w->TimerShowShadow->isActive());  // one tick
+    EXPECT_EQ(frmShadowMain->geometry(), QRect(w->x() - 6, w->y() - 6, w->width() + 12, w->height() + 12));
+    w->move(w->x() + 40, w->y() + 25);
+    EXPECT_EQ(frmShadowMain->pos(), QPoint(w->x() - 6, w->y() - 6));
+    w->close();
+    EXPECT_EQ(frmShadowMain, nullptr);
 }
 
 TEST_F(MainWindow, CloseAndMinimiseButtons) {

@@ -47,14 +47,16 @@ TEST(SkinImages, EveryFileExistsAtItsDesignSizeWithAlpha) {
     }
 }
 
-TEST(SkinImages, ShadowIsOpaqueNowhereAndFadesOutwards) {
+TEST(SkinImages, ShadowFadesOutwardsFromTheWindowEdgeAndLeavesTheWindowClear) {
     const QImage img(QStringLiteral(KESTRUNE_IMAGES_DIR "/shadow.png"));
     ASSERT_FALSE(img.isNull());
-    // Along the top edge's middle: transparent at the outside, darkest where the window starts.
-    const int outer = qAlpha(img.pixel(30, 0)), atWindow = qAlpha(img.pixel(30, 6));
-    EXPECT_LT(outer, 10);
-    EXPECT_GT(atWindow, 60);
-    EXPECT_LT(atWindow, 255);
+    // Along the top edge's middle: faint at the outside, darkest next to the window (row 5),
+    // transparent over the window itself (from row 6), which the shadow window lies above.
+    EXPECT_LT(qAlpha(img.pixel(30, 0)), 10);
+    EXPECT_GT(qAlpha(img.pixel(30, 5)), 60);
+    EXPECT_LT(qAlpha(img.pixel(30, 5)), 255);
+    EXPECT_EQ(qAlpha(img.pixel(30, 6)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(10, 10)), 0);
 }
 
 TEST(SkinImages, BuiltInDesignPicturesAreCompiledIn) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "Paths.h"
 #include "RecordingDesktopServices.h"
 #include "Scaling.h"
+#include "ShadowFrm.h"
 #include "TestSupport.h"
 
 using platform::MessageIcon;
@@ -254,6 +256,38 @@ TEST_F(PasswordDialog, CloseButtonIsScaledFromItsPicture) {
     g_fDPI = 1.5;
     Show();
     EXPECT_EQ(dlg->btnFrmClose->size(), QSize(38, 38));  // 25 x 1.5 = 37.5 goes to the even 38
+}
+
+TEST_F(PasswordDialog, DenseScreenShowsResizedCopiesOfLogoAndBackground) {
+    QTemporaryDir tmp;
+    g_strTmpDir = tmp.path() + "/";
+    platform::SetDpiOverride(144);
+    g_fDPI = 1.5;
+    Show();
+    EXPECT_EQ(dlg->imgLogo->size(), QSize(30, 30));
+    EXPECT_EQ(dlg->imgLogo->ImagePicture().Width(), 30);  // Logo40 fitted into 30 x 30
+    EXPECT_EQ(dlg->imgBK->ImagePicture().Width(), 660);   // 440 x 280 fitted into 660 x 420
+    EXPECT_EQ(dlg->imgBK->ImagePicture().Height(), 420);
+    EXPECT_TRUE(QFile::exists(g_strTmpDir + "Logo40.png"));
+    EXPECT_TRUE(QFile::exists(g_strTmpDir + "CheckPasswordMain.png"));
+
+    g_fDPI = 1.0;  // at 96 dpi the background is the file itself and nothing is written
+    platform::SetDpiOverride(96);
+    QFile::remove(g_strTmpDir + "CheckPasswordMain.png");
+    Show();
+    EXPECT_EQ(dlg->imgBK->ImagePicture().Width(), 440);
+    EXPECT_FALSE(QFile::exists(g_strTmpDir + "CheckPasswordMain.png"));
+}
+
+TEST_F(PasswordDialog, ShadowComesWithTheTickAndGoesWhenTheDialogCloses) {
+    Show();
+    EXPECT_EQ(frmShadowPW, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmShadowPW != nullptr; }, 2000));
+    ASSERT_NE(frmShadowPW, nullptr);
+    EXPECT_EQ(frmShadowPW->size(), dlg->size() + QSize(12, 12));
+    dlg->TimerShowShadowTimer();  // a second tick: no second shadow, the field still gets the focus
+    dlg->btn_cancelClick();
+    EXPECT_EQ(frmShadowPW, nullptr);
 }
 
 TEST_F(PasswordDialog, TimerTickFocusesThePasswordField) {
