@@ -70,6 +70,18 @@ shoot() {
     key mousemove --window "$main" "$(px 220 "$dpi")" "$(px 160 "$dpi")" click 1
     sleep 1
     shot_window "$main" "$docs/screenshot-${dpi}dpi.png"
+    if [ "$dpi" = 96 ]; then
+        # Drag the window by its title (no window manager here: the window moves itself).
+        local before after
+        before=$(DISPLAY="$display" xdotool getwindowgeometry "$main" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')
+        key mousemove --window "$main" 150 15 mousedown 1
+        key mousemove_relative --sync 120 80
+        key mouseup 1
+        sleep 0.5
+        after=$(DISPLAY="$display" xdotool getwindowgeometry "$main" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')
+        echo "dragged by the title from $before to $after"
+        DISPLAY="$display" xwd -silent -root | /usr/bin/convert xwd:- -resize 50% "$docs/dragged-96dpi.png"
+    fi
     stop_all
 }
 
