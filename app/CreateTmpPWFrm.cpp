@@ -179,6 +179,7 @@ void TfrmCreateTmpPW::CreateControls() {
     Place(edMachineCode, 143, 97, 258, 17);
     edMachineCode->installEventFilter(this);
     connect(edMachineCode, &QLineEdit::textChanged, this, &TfrmCreateTmpPW::edMachineCodeChange);
+    connect(edMachineCode, &QLineEdit::returnPressed, this, &TfrmCreateTmpPW::btn_okClick);  // keyboard use
 
     FontSpec white;
     white.color = Qt::white;
@@ -202,12 +203,22 @@ void TfrmCreateTmpPW::CreateControls() {
 
     lblTempPW = MakeLabel(this, "lblTempPW", kText);
     lblTempPW->move(s(144), s(212));
+    lblTempPW->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the password can be selected
+    lblTempPW->setCursor(Qt::IBeamCursor);
 
     btn_cancel = MakeButton<TRdImageButton>(this, "btn_cancel");
     Place(btn_cancel, 324, 241, 96, 27);
     btn_cancel->SetFont(white);
     LoadBuiltinStates(btn_cancel, "btnLocalCommon");
     connect(btn_cancel, &TRdImageButton::clicked, this, &TfrmCreateTmpPW::btn_cancelClick);
+
+    m_copyFeedback = new QTimer(this);
+    m_copyFeedback->setSingleShot(true);
+    m_copyFeedback->setInterval(1500);
+    connect(m_copyFeedback, &QTimer::timeout, this, [this] {
+        btn_cancel->SetCaption(
+            g_GetLangSource(g_strIniPath, QStringLiteral("main"), QStringLiteral("btnCopyTmpPW")));
+    });
 
     edTempPW = MakeEdit(this, "edTempPW", kText);
     Place(edTempPW, 305, 60, 317, 17);
@@ -431,7 +442,11 @@ void TfrmCreateTmpPW::btn_cancelClick() {
         return;
     }
     edTempPW->selectAll();
-    Desktop().SetClipboardText(edTempPW->text());
+    Desktop().SetClipboardSecret(edTempPW->text());
+    // A short confirmation on the button itself, then its caption again.
+    btn_cancel->SetCaption(g_GetLangSource(g_strIniPath, QStringLiteral("main"), QStringLiteral("strCopied"),
+                                           QStringLiteral("Copied")));
+    m_copyFeedback->start();
 }
 
 QPoint TfrmCreateTmpPW::ShowMorePopupPoint() const {

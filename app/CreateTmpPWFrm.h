@@ -117,6 +117,7 @@ private:
     void LoadSkin();
 
     bool m_bShown = false;
+    QTimer *m_copyFeedback;
 };
 
 // The main window while it exists, and its drop shadow once the timer made it.

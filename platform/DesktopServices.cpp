@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace platform {
@@ -66,6 +68,20 @@ void QtDesktopServices::OpenUrl(const QString &strUrl) {
 
 void QtDesktopServices::SetClipboardText(const QString &strText) {
     QGuiApplication::clipboard()->setText(strText);
+}
+
+void QtDesktopServices::SetClipboardSecret(const QString &strText) {
+    auto *data = new QMimeData;
+    data->setText(strText);
+    // The hint KDE's and other clipboard managers honour: do not keep this in the history.
+    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTimer::singleShot(m_secretLifetime, QGuiApplication::clipboard(), [strText] {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard->text() == strText) {  // only our own secret, never what came after it
+            clipboard->clear();
+        }
+    });
 }
 
 void QtDesktopServices::ExitProcess(int nCode) {

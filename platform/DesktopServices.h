@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ public:
     virtual void OpenUrl(const QString &strUrl) = 0;
     // Replaces the clipboard with plain text.
     virtual void SetClipboardText(const QString &strText) = 0;
+    // Replaces the clipboard with a secret as plain text: marked so clipboard managers keep no
+    // history of it, and cleared after a while if it is still there.
+    virtual void SetClipboardSecret(const QString &strText) = 0;
     // Ends the process at once: no window is closed and no shutdown handler runs.
     // A test double returns instead, so callers must return right after calling it.
     virtual void ExitProcess(int nCode) = 0;
@@ -43,7 +47,14 @@ public:
     void ErrorReport(QWidget *owner, const QString &strMessage) override;
     void OpenUrl(const QString &strUrl) override;
     void SetClipboardText(const QString &strText) override;
+    void SetClipboardSecret(const QString &strText) override;
     void ExitProcess(int nCode) override;
+
+    // How long a secret stays on the clipboard (60 s).
+    void SetSecretLifetime(std::chrono::milliseconds ms) { m_secretLifetime = ms; }
+
+private:
+    std::chrono::milliseconds m_secretLifetime{60000};
 };
 
 }  // namespace platform

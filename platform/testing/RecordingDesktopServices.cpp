@@ -25,6 +25,10 @@ void RecordingDesktopServices::SetClipboardText(const QString &strText) {
     clipboardWrites.append(strText);
 }
 
+void RecordingDesktopServices::SetClipboardSecret(const QString &strText) {
+    clipboardSecrets.append(strText);
+}
+
 void RecordingDesktopServices::ExitProcess(int nCode) {
     exitCodes.push_back(nCode);
 }

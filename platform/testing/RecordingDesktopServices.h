@@ -31,12 +31,14 @@ public:
     void ErrorReport(QWidget *owner, const QString &strMessage) override;
     void OpenUrl(const QString &strUrl) override;
     void SetClipboardText(const QString &strText) override;
+    void SetClipboardSecret(const QString &strText) override;
     void ExitProcess(int nCode) override;
 
     std::vector<Message> messages;
     QStringList errorReports;
     QStringList openedUrls;
     QStringList clipboardWrites;
+    QStringList clipboardSecrets;
     std::vector<int> exitCodes;
 
 private:

@@ -196,7 +196,11 @@ TEST_F(MainWindow, GenerateShowsTheEncryptedPasswordAndCopyCopiesIt) {
     EXPECT_TRUE(desktop.messages.empty());
 
     w->btn_cancelClick();
-    EXPECT_EQ(desktop.clipboardWrites, QStringList{expected});
+    EXPECT_EQ(desktop.clipboardSecrets, QStringList{expected});  // marked as a secret
+    EXPECT_TRUE(desktop.clipboardWrites.isEmpty());
+    EXPECT_EQ(w->btn_cancel->Caption(), "Copied");  // a short confirmation
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->btn_cancel->Caption() == "Copy"; }, 5000));
+    EXPECT_TRUE(w->lblTempPW->textInteractionFlags() & Qt::TextSelectableByMouse);
 
     // A run that yields no password changes nothing and says nothing.
     InstallTool("silent");
@@ -209,7 +213,22 @@ TEST_F(MainWindow, GenerateShowsTheEncryptedPasswordAndCopyCopiesIt) {
 TEST_F(MainWindow, CopyWithNothingGeneratedDoesNothing) {
     Open();
     w->btn_cancelClick();
-    EXPECT_TRUE(desktop.clipboardWrites.isEmpty());
+    EXPECT_TRUE(desktop.clipboardSecrets.isEmpty());
+    EXPECT_EQ(w->btn_cancel->Caption(), "Copy");
+}
+
+TEST_F(MainWindow, KeyboardAloneReachesTheFieldAndGenerates) {
+    Open();
+    InstallTool("line");
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(w->Button1->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(w->edMachineCode->hasFocus());
+    EXPECT_EQ(w->edMachineCode->text(), "");  // the placeholder made way
+    QTest::keyClicks(w->edMachineCode, "ABCD1234");
+    QTest::keyClick(w->edMachineCode, Qt::Key_Return);  // Enter runs Generate
+    EXPECT_EQ(w->lblTempPW->text(), MakeTemporaryPassword("ABCDEFGHJKLMNPQR"));
 }
 
 TEST_F(MainWindow, MoreMenuOpensBelowItsButtonWithOnlyLanguageAndSupport) {

@@ -23,6 +23,7 @@ const std::pair<const char *, const char *> kEntries[] = {
     {"frmPop", "lblCreateTempTitle"},
     {"main", "btnCreateTempPW"},
     {"main", "btnCopyTmpPW"},
+    {"main", "strCopied"},
     {"main", "lblCreateTmpPWTip"},
     {"frmPop", "lblMachineCodeTip"},
     {"frmPop", "lblTmpPWTip"},

@@ -112,3 +112,26 @@ TEST(Picture, FileThatIsNotAPictureRaisesAnErrorNamingIt) {
 }
 
 }  // namespace
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+
+#include "DesktopServices.h"
+
+TEST(QtDesktopServices, SecretOnTheClipboardIsMarkedAndClearedLater) {
+    platform::QtDesktopServices desktop;
+    desktop.SetSecretLifetime(std::chrono::milliseconds(100));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    desktop.SetClipboardSecret("ABC=");
+    ASSERT_NE(clipboard->mimeData(), nullptr);
+    EXPECT_EQ(clipboard->text(), "ABC=");
+    EXPECT_EQ(clipboard->mimeData()->data("x-kde-passwordManagerHint"), "secret");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clipboard->text().isEmpty(); }, 3000));
+
+    desktop.SetClipboardSecret("XYZ=");
+    clipboard->setText("copied by the user afterwards");
+    QTest::qWait(300);
+    EXPECT_EQ(clipboard->text(), "copied by the user afterwards");  // not ours any more: kept
+}
