@@ -346,6 +346,9 @@ bool TfrmCreateTmpPW::ShowWindow() {
         }
     }
     show();
+    // Take the keyboard at once, also where no window manager hands it over.
+    raise();
+    activateWindow();
     Button1->setFocus();
     return true;
 }

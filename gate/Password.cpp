@@ -431,6 +431,8 @@ int RunPasswordDialog(QWidget *) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             dialog.move(screen->availableGeometry().center() - dialog.rect().center());
         }
+        QTimer::singleShot(0, &dialog,
+                           [&dialog] { dialog.activateWindow(); });  // the keyboard goes to the dialog
         result = dialog.exec();
     }
     frmPassword = nullptr;

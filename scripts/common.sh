@@ -9,6 +9,7 @@ KESTRUNE_PACKAGES=(
     qt6-base-dev libgl-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    xvfb xdotool xclip x11-utils dpkg-dev
 )
 
 as_root() {

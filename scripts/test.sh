@@ -3,15 +3,18 @@
 #   ./scripts/test.sh           normal build in build/
 #   ./scripts/test.sh --asan    AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
 #   ./scripts/test.sh --tsan    ThreadSanitizer in build-tsan/, the tests of threaded code
+#   ./scripts/test.sh --fast    without the end-to-end tests on a private X server
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 mode=normal
+fast=0
 for arg in "$@"; do
     case "$arg" in
         --asan) mode=asan ;;
         --tsan) mode=tsan ;;
-        -h|--help) sed -n '2,5p' "$0"; exit 0 ;;
+        --fast) fast=1 ;;
+        -h|--help) sed -n '2,6p' "$0"; exit 0 ;;
         *) echo "unknown option: $arg" >&2; exit 2 ;;
     esac
 done
@@ -40,6 +43,10 @@ case "$mode" in
         ctest_args+=(--tests-regex "$KESTRUNE_THREADED_TESTS")
         ;;
 esac
+
+if [ "$fast" = 1 ]; then
+    ctest_args+=(--label-exclude e2e)
+fi
 
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"

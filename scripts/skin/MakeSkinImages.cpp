@@ -313,6 +313,14 @@ int main(int argc, char **argv) {
     }
     // Design pictures that have no skin file of their own.
     ok = Save(Key(27).convertToFormat(QImage::Format_ARGB32), builtin + "/Key27.png") && ok;
+    // The desktop icon in the usual theme sizes, beside the builtin folder.
+    for (const int size : {48, 128, 256}) {
+        const QString dir = builtin + QStringLiteral("/../icons/hicolor/%1x%1/apps").arg(size);
+        QDir().mkpath(dir);
+        ok = Save(Logo(size).convertToFormat(QImage::Format_ARGB32),
+                  dir + QStringLiteral("/kestrune-temp-password-manager.png")) &&
+             ok;
+    }
     ok = Save(ContactSheet(all), QString::fromLocal8Bit(argv[3])) && ok;
     return ok ? 0 : 1;
 }
