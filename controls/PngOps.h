@@ -25,4 +25,13 @@ void StretchPngImage(const PngImage &PngFrom, PngImage &PngTo, int nPngToWidth, 
 // min(255, i * nParam), with nParam doubled for the fast sequence.
 std::vector<std::uint8_t> FadeWeights(int nStart, int nEnd, int nParam, bool bFast);
 
+namespace detail {
+// The blend of n bytes with a weight of 1 to 254 on one instruction set (the program picks the
+// best the processor has); exposed so every path is checked on every machine that has it.
+enum class BlendPath { Scalar, Sse2, Avx2 };
+bool BlendPathAvailable(BlendPath path);
+void BlendBytesWith(BlendPath path, std::uint8_t v, const std::uint8_t *f, const std::uint8_t *t,
+                    std::uint8_t *s, int n);
+}  // namespace detail
+
 }  // namespace controls

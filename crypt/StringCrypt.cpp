@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,8 @@ static_assert(Base64Map['A'] == 0 && Base64Map['/'] == 63 && Base64Map['='] == 2
 }
 
 // XOR with the low 8 bits of each key unit, the key starting over every Key.size() bytes.
+// The key is laid out over a block whose length is a multiple of both the key and 16 bytes, so
+// the inner loop has a fixed pattern the compiler vectorises.
 void XorProcess(QByteArray &Data, const QString &Key) {
     const qsizetype keyLen = Key.size();
     if (keyLen == 0) {
@@ -40,38 +44,53 @@ void XorProcess(QByteArray &Data, const QString &Key) {
     auto *d = reinterpret_cast<std::uint8_t *>(Data.data());
     const qsizetype n = Data.size();
     const auto *k = reinterpret_cast<const char16_t *>(Key.constData());
-    qsizetype ki = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        d[i] = static_cast<std::uint8_t>(d[i] ^ (k[ki] & 0xFF));
-        if (++ki == keyLen) {
-            ki = 0;
+    if (n < 256) {  // short texts (every temporary password): the plain loop
+        qsizetype ki = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            d[i] = static_cast<std::uint8_t>(d[i] ^ (k[ki] & 0xFF));
+            if (++ki == keyLen) {
+                ki = 0;
+            }
         }
+        return;
+    }
+    qsizetype block = keyLen;
+    while (block % 16 != 0 && block < 4096) {
+        block += keyLen;
+    }
+    std::uint8_t stackPattern[4096];
+    std::vector<std::uint8_t> heapPattern;
+    std::uint8_t *pattern = stackPattern;
+    if (block > static_cast<qsizetype>(sizeof stackPattern)) {
+        heapPattern.resize(static_cast<std::size_t>(block));
+        pattern = heapPattern.data();
+    }
+    for (qsizetype i = 0; i < block; ++i) {
+        pattern[i] = static_cast<std::uint8_t>(k[i % keyLen] & 0xFF);
+    }
+    qsizetype pos = 0;
+    for (; pos + block <= n; pos += block) {
+        for (qsizetype i = 0; i < block; ++i) {
+            d[pos + i] ^= pattern[i];
+        }
+    }
+    for (qsizetype i = 0; pos + i < n; ++i) {
+        d[pos + i] ^= pattern[i];
     }
 }
 
-QString BytesToBase64(const QByteArray &Bytes) {
-    const auto *b = reinterpret_cast<const std::uint8_t *>(Bytes.constData());
-    const qsizetype n = Bytes.size();
-    QString out((n + 2) / 3 * 4, Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    qsizetype i = 0;
-    for (; i + 3 <= n; i += 3) {
-        const std::uint32_t v = (std::uint32_t{b[i]} << 16) | (std::uint32_t{b[i + 1]} << 8) | b[i + 2];
-        *o++ = static_cast<char16_t>(Base64Chars[v >> 18]);
-        *o++ = static_cast<char16_t>(Base64Chars[(v >> 12) & 63]);
-        *o++ = static_cast<char16_t>(Base64Chars[(v >> 6) & 63]);
-        *o++ = static_cast<char16_t>(Base64Chars[v & 63]);
+// Two Base64 characters (as UTF-16, packed little-end first) for every 12-bit value, built by
+// the compiler: one lookup writes half a group.
+constexpr std::array<std::uint32_t, 4096> MakePairTable() {
+    std::array<std::uint32_t, 4096> t{};
+    for (std::size_t v = 0; v < 4096; ++v) {
+        t[v] = static_cast<std::uint32_t>(static_cast<unsigned char>(Base64Chars[v >> 6])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(Base64Chars[v & 63])) << 16;
     }
-    if (i < n) {
-        const std::uint32_t b0 = b[i];
-        const std::uint32_t b1 = i + 1 < n ? b[i + 1] : 0;
-        *o++ = static_cast<char16_t>(Base64Chars[b0 >> 2]);
-        *o++ = static_cast<char16_t>(Base64Chars[((b0 << 4) | (b1 >> 4)) & 63]);
-        *o++ = i + 1 < n ? static_cast<char16_t>(Base64Chars[(b1 << 2) & 63]) : Padding;
-        *o++ = Padding;
-    }
-    return out;
+    return t;
 }
+constexpr std::array<std::uint32_t, 4096> kPairs = MakePairTable();
+static_assert(std::endian::native == std::endian::little, "the pair table packs characters little-endian");
 
 [[noreturn]] void FailInvalidChar(const QString &S, qsizetype i) {
     // A character outside the BMP is named whole, not as half a surrogate pair.
@@ -182,10 +201,64 @@ QString DecodeUtf8Strict(const QByteArray &bytes) {
 
 }  // namespace
 
+namespace {
+
+// XorProcess and the Base64 encoding in one pass: the key is laid out over 3 x its length, so each
+// group of three bytes takes three consecutive key bytes and the layout starts over on a group.
+QString XorToBase64(const QByteArray &Bytes, const QString &Key) {
+    const qsizetype keyLen = Key.size();
+    if (keyLen == 0) {
+        Fail(QStringLiteral("密钥不能为空"));
+    }
+    const auto *k = reinterpret_cast<const char16_t *>(Key.constData());
+    const qsizetype block = 3 * keyLen;
+    std::uint8_t small[384];  // every key of the tool fits; longer ones take the heap
+    std::vector<std::uint8_t> large;
+    std::uint8_t *pattern = small;
+    if (block > static_cast<qsizetype>(sizeof small)) {
+        large.resize(static_cast<std::size_t>(block));
+        pattern = large.data();
+    }
+    for (qsizetype j = 0, ki = 0; j < block; ++j) {
+        pattern[j] = static_cast<std::uint8_t>(k[ki] & 0xFF);
+        if (++ki == keyLen) {
+            ki = 0;
+        }
+    }
+    const std::uint8_t *p = pattern;
+    const auto *b = reinterpret_cast<const std::uint8_t *>(Bytes.constData());
+    const qsizetype n = Bytes.size();
+    QString out((n + 2) / 3 * 4, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    qsizetype i = 0;
+    qsizetype pi = 0;
+    for (; i + 3 <= n; i += 3) {
+        const std::uint32_t v = (std::uint32_t{static_cast<std::uint8_t>(b[i] ^ p[pi])} << 16) |
+                                (std::uint32_t{static_cast<std::uint8_t>(b[i + 1] ^ p[pi + 1])} << 8) |
+                                static_cast<std::uint8_t>(b[i + 2] ^ p[pi + 2]);
+        const std::uint32_t pair[2] = {kPairs[v >> 12], kPairs[v & 0xFFF]};
+        std::memcpy(o, pair, sizeof pair);  // little-endian: the first character comes first
+        o += 4;
+        pi += 3;
+        if (pi == block) {
+            pi = 0;
+        }
+    }
+    if (i < n) {
+        const std::uint32_t b0 = static_cast<std::uint8_t>(b[i] ^ p[pi]);
+        const std::uint32_t b1 = i + 1 < n ? static_cast<std::uint8_t>(b[i + 1] ^ p[pi + 1]) : 0u;
+        *o++ = static_cast<char16_t>(Base64Chars[b0 >> 2]);
+        *o++ = static_cast<char16_t>(Base64Chars[((b0 << 4) | (b1 >> 4)) & 63]);
+        *o++ = i + 1 < n ? static_cast<char16_t>(Base64Chars[(b1 << 2) & 63]) : Padding;
+        *o++ = Padding;
+    }
+    return out;
+}
+
+}  // namespace
+
 QString EncryptString(const QString &S, const QString &Key) {
-    QByteArray bytes = S.toUtf8();
-    XorProcess(bytes, Key);
-    return BytesToBase64(bytes);
+    return XorToBase64(S.toUtf8(), Key);
 }
 
 QString DecryptString(const QString &S, const QString &Key) {

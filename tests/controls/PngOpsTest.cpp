@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "ControlTestSupport.h"
 #include "PngOps.h"
@@ -57,6 +58,29 @@ TEST(BlendPng, MatchesTheFormulaForEveryWeightAndByteValue) {
             const int expected = ((255 - v) * (i >> 8)) / 255 + (v * (i & 255)) / 255;
             ASSERT_EQ(s.Scanline(0)[3 * i], expected)
                 << "v=" << v << " from=" << (i >> 8) << " to=" << (i & 255);
+        }
+    }
+}
+
+TEST(BlendPng, EveryInstructionSetPathMatchesTheFormula) {
+    using controls::detail::BlendPath;
+    // All 65536 (from, to) pairs, plus a tail that no vector width divides.
+    std::vector<std::uint8_t> f(65536 + 13), t(65536 + 13), s(65536 + 13);
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        f[i] = static_cast<std::uint8_t>(i >> 8);
+        t[i] = static_cast<std::uint8_t>(i & 255);
+    }
+    for (const BlendPath path : {BlendPath::Scalar, BlendPath::Sse2, BlendPath::Avx2}) {
+        if (!controls::detail::BlendPathAvailable(path)) {
+            continue;
+        }
+        for (int v = 1; v < 255; ++v) {
+            controls::detail::BlendBytesWith(path, static_cast<std::uint8_t>(v), f.data(), t.data(), s.data(),
+                                             static_cast<int>(s.size()));
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const int expected = ((255 - v) * f[i]) / 255 + (v * t[i]) / 255;
+                ASSERT_EQ(s[i], expected) << "path " << static_cast<int>(path) << " v=" << v << " i=" << i;
+            }
         }
     }
 }

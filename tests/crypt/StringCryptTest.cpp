@@ -193,4 +193,22 @@ TEST(StringCrypt, RoundTripsAndMatchesAReferenceEncoding) {
     }
 }
 
+TEST(StringCrypt, LongTextsMatchTheReferenceForEveryKeyLength) {
+    std::mt19937 rng(99);
+    const QString text = RandomText(rng, 6000) + RandomText(rng, 6000);
+    for (const int keyLen : {1, 2, 14, 16, 17, 300, 4097, 5000}) {
+        QString key;
+        for (int i = 0; i < keyLen; ++i) {
+            key.append(QChar(static_cast<char16_t>(std::uniform_int_distribution<int>(1, 0xFFFF)(rng))));
+        }
+        QByteArray expected = text.toUtf8();
+        for (qsizetype b = 0; b < expected.size(); ++b) {
+            expected[b] = static_cast<char>(expected[b] ^ (key[b % key.size()].unicode() & 0xFF));
+        }
+        const QString cipher = EncryptString(text, key);
+        ASSERT_EQ(cipher, QString::fromLatin1(expected.toBase64())) << "key length " << keyLen;
+        ASSERT_EQ(DecryptString(cipher, key), text) << "key length " << keyLen;
+    }
+}
+
 }  // namespace
