@@ -39,10 +39,11 @@ ensure_packages() {
     fi
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
+# configure_and_build BUILD_DIR [cmake options...]; $KESTRUNE_TARGETS limits what is built.
 configure_and_build() {
     local dir="$1"
     shift
     cmake -S "$KESTRUNE_ROOT" -B "$dir" -G Ninja -DKESTRUNE_WERROR=ON "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    # shellcheck disable=SC2086
+    cmake --build "$dir" --parallel "$(nproc)" ${KESTRUNE_TARGETS:+--target $KESTRUNE_TARGETS}
 }

@@ -24,6 +24,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/tool.log" ]; then
+        echo "--- the tool's output:" >&2
+        tail -n 40 "$WORK/tool.log" >&2
+    fi
     exit 1
 }
 

@@ -91,6 +91,8 @@ int main(int argc, char **argv) {
     } else if (mode == "invalid-utf8") {
         Say("Temporary password: \xff\xfe"
             "ABCDEFGHJKLMNP\n");
+    } else if (mode == "invalid-utf8-only") {
+        Say("\xc3\x28 \xff\xfe\xfd no line here \xe2\x82\n");
     } else if (mode == "nul") {
         WriteAll(STDOUT_FILENO, "abc\0Temporary password: ABCDEFGHJKLMNPQR\n", 42);
     } else if (mode == "fds") {
