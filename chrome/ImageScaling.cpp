@@ -15,7 +15,7 @@ namespace chrome {
 
 namespace {
 
-// a x b div c in 32-bit integer arithmetic: the product wraps as the 32-bit original's would,
+// a x b div c in 32-bit integer arithmetic: the product wraps as 32-bit arithmetic does,
 // without the undefined behaviour of a signed overflow in C++.
 int MulDivTrunc(int a, int b, int c) {
     const auto product =

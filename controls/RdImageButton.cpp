@@ -229,8 +229,8 @@ void TRdImageButton::paintEvent(QPaintEvent *) {
         ++y;
     }
     if (W < tw && FCaptionAlign == TTextAlign::taCenter) {
-        // Word-wrapped and centred across; like the classic text call, vertical centring does
-        // not apply to wrapped text, so it starts at the rectangle's top.
+        // Word-wrapped and centred across; a wrapped caption is not centred vertically, it
+        // starts at the rectangle's top.
         const QRect r = pressed ? QRect(1, 2, W - 1, H - 2) : QRect(0, 1, W, H - 1);
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FstrCaption);
     } else {

@@ -53,7 +53,7 @@ void QtDesktopServices::ErrorReport(QWidget *owner, const QString &strMessage) {
 
 void QtDesktopServices::OpenUrl(const QString &strUrl) {
     // Only a real address or an existing document is opened; a bare word such as a missing
-    // text's "error" opens nothing, as it would not on the original desktop either.
+    // text's "error" opens nothing.
     const QString trimmed = strUrl.trimmed();
     QUrl url;
     if (QFileInfo(trimmed).isAbsolute() && QFileInfo::exists(trimmed)) {

@@ -34,7 +34,7 @@ public:
     // The graphic as a QImage for painting; null without a graphic.
     const QImage &Image() const;
 
-    // The graphic's transparency flag (kept with the graphic, as the original kept it).
+    // The transparency flag of the graphic, kept with it.
     bool Transparent() const { return m_bTransparent; }
     void SetTransparent(bool b) { m_bTransparent = b; }
 

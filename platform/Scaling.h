@@ -8,7 +8,7 @@ namespace platform {
 int RoundHalfEven(double value);
 
 // A design length (pixels at 96 dpi) scaled by the factor when a window is created: rounded
-// half away from zero, as the classic platform's MulDiv scaling of forms does.
+// half away from zero, as form scaling does (the explicit steps use RoundHalfEven).
 int ScaleDesign(int nLength, double fFactor);
 
 // The pixels per inch of the monitor a widget is on (the primary screen when it has none).
