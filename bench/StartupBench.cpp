@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "CreateTmpPWFrm.h"
+#include "Startup.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ private:
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    PrepareQtPlatform();
     QApplication app(argc, argv);
     ExitAtFirstPaint exitAtPaint("frmPassword");
     app.installEventFilter(&exitAtPaint);

@@ -337,12 +337,7 @@ TEST_F(MainWindow, MissingSkinIsReportedOnceAndTheGateStillRuns) {
 }
 
 int Pellquist(const QStringList &args, const QByteArray &input = {}) {
-    QProcess p;
-    p.start(PELLQUIST_PATH, args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return p.exitCode();
+    return testsupport::RunPellquist(PELLQUIST_PATH, args, input);
 }
 
 // The real password dialog as the gate, answered while it runs modally.

@@ -28,12 +28,7 @@ namespace {
 const QString kAdmin = "Right Pass 1";
 
 int Pellquist(const QStringList &args, const QByteArray &input = {}) {
-    QProcess p;
-    p.start(PELLQUIST_PATH, args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return p.exitCode();
+    return testsupport::RunPellquist(PELLQUIST_PATH, args, input);
 }
 
 class PasswordDialog : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <cstdlib>
 
 namespace testsupport {
@@ -42,6 +43,15 @@ void WriteFile(const QString &path, const QByteArray &bytes) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         f.write(bytes);
     }
+}
+
+int RunPellquist(const QString &program, const QStringList &args, const QByteArray &input) {
+    QProcess p;
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 int OpenDescriptorCount() {

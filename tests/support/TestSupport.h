@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -34,6 +35,10 @@ private:
 
 QByteArray ReadFile(const QString &path);
 void WriteFile(const QString &path, const QByteArray &bytes);
+
+// Runs the suite's console tool (PELLQUIST_PATH of the test) with input on its standard
+// input; its exit code.
+int RunPellquist(const QString &program, const QStringList &args, const QByteArray &input = {});
 
 // Entries of /proc/self/fd, for leak checks.
 int OpenDescriptorCount();
