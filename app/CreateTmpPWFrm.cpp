@@ -23,8 +23,8 @@
 #include "WindowChrome.h"
 
 using platform::Desktop;
-using platform::FontSpec;
 using platform::MessageIcon;
+using platform::SkinFont;
 
 namespace {
 
@@ -46,7 +46,7 @@ void Place(QWidget *w, int left, int top, int width, int height) {
 }
 
 QFont DesignFont(int height) {
-    FontSpec spec;
+    SkinFont spec;
     spec.height = height;
     return spec.ToQFont(platform::ScaleDesign(height, g_fDPI));
 }
@@ -181,7 +181,7 @@ void TfrmCreateTmpPW::CreateControls() {
     connect(edMachineCode, &QLineEdit::textChanged, this, &TfrmCreateTmpPW::edMachineCodeChange);
     connect(edMachineCode, &QLineEdit::returnPressed, this, &TfrmCreateTmpPW::btn_okClick);  // keyboard use
 
-    FontSpec white;
+    SkinFont white;
     white.color = Qt::white;
     btn_ok = MakeButton<TRdImageButton>(this, "btn_ok");
     Place(btn_ok, 141, 148, 158, 27);

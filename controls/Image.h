@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "FontSpec.h"
 #include "Picture.h"
+#include "SkinFont.h"
 
 namespace controls {
 

@@ -78,12 +78,12 @@ void TRdImageButton::SetCaption(const QString &s) {
     ReDrawAll(0);
 }
 
-void TRdImageButton::SetFont(const FontSpec &f) {
+void TRdImageButton::SetFont(const SkinFont &f) {
     FCaptionFont = f;
     ReDrawAll(0);
 }
 
-void TRdImageButton::SetFontDisable(const FontSpec &f) {
+void TRdImageButton::SetFontDisable(const SkinFont &f) {
     FCaptionDisableFont = f;
     ReDrawAll(0);
 }
@@ -163,7 +163,7 @@ void TRdImageButton::paintEvent(QPaintEvent *) {
         pic = FPicDisabled.get();
         small = FSmallPicDisabled.get();
     }
-    const FontSpec &font = FbEnable ? FCaptionFont : FCaptionDisableFont;
+    const SkinFont &font = FbEnable ? FCaptionFont : FCaptionDisableFont;
     int x = FbEnable ? FnCaptionLeft : FnCaptionDisableLeft;
     int y = FbEnable ? FnCaptionTop : FnCaptionDisableTop;
 

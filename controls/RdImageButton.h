@@ -5,16 +5,16 @@
 #include <QWidget>
 #include <memory>
 
-#include "FontSpec.h"
 #include "Image.h"
 #include "Picture.h"
+#include "SkinFont.h"
 #include "TextAlign.h"
 
 namespace controls {
 
 using platform::Cursor;
-using platform::FontSpec;
 using platform::Picture;
+using platform::SkinFont;
 
 // The skinned push button: one of four pictures by state (normal, mouse on, mouse down,
 // disabled), an optional small picture of the same state, and a caption drawn over them.
@@ -48,10 +48,10 @@ public:
     void SetEnabled(bool b);
     QString Caption() const { return FstrCaption; }
     void SetCaption(const QString &s);
-    FontSpec Font() const { return FCaptionFont; }
-    void SetFont(const FontSpec &f);
-    FontSpec FontDisable() const { return FCaptionDisableFont; }
-    void SetFontDisable(const FontSpec &f);
+    SkinFont Font() const { return FCaptionFont; }
+    void SetFont(const SkinFont &f);
+    SkinFont FontDisable() const { return FCaptionDisableFont; }
+    void SetFontDisable(const SkinFont &f);
     int CaptionLeft() const { return FnCaptionLeft; }
     void SetCaptionLeft(int n);
     int CaptionTop() const { return FnCaptionTop; }
@@ -115,8 +115,8 @@ private:
     bool FbEnable = true;
     int FnMouseStatus = 0;
     QString FstrCaption;
-    FontSpec FCaptionFont;
-    FontSpec FCaptionDisableFont;
+    SkinFont FCaptionFont;
+    SkinFont FCaptionDisableFont;
     int FnCaptionLeft = 0;
     int FnCaptionTop = 0;
     int FnCaptionDisableLeft = 0;

@@ -91,12 +91,12 @@ void TRdVclImageButton::SetCaption(const QString &s) {
     Redraw();
 }
 
-void TRdVclImageButton::SetFont(const FontSpec &f) {
+void TRdVclImageButton::SetFont(const SkinFont &f) {
     m_CaptionFont = f;
     Redraw();
 }
 
-void TRdVclImageButton::SetFontDisable(const FontSpec &f) {
+void TRdVclImageButton::SetFontDisable(const SkinFont &f) {
     m_CaptionDisableFont = f;
     Redraw();
 }
@@ -157,7 +157,7 @@ void TRdVclImageButton::ReDrawAll(int nPngStyle, const PngImage *pPngSmallTo, bo
 
     PngImage target;
     const PngImage *small = nullptr;
-    FontSpec tmpFont;
+    SkinFont tmpFont;
     if (m_bEnable) {
         target = *m_PicNormal->Graphic();
         if (nPngStyle == 1 && m_PicMouseOn->HasGraphic()) {

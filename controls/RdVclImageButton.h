@@ -4,18 +4,18 @@
 #include <memory>
 #include <mutex>
 
-#include "FontSpec.h"
 #include "Image.h"
 #include "Picture.h"
 #include "PngImage.h"
+#include "SkinFont.h"
 #include "TextAlign.h"
 
 namespace controls {
 
 using platform::Cursor;
-using platform::FontSpec;
 using platform::Picture;
 using platform::PngImage;
+using platform::SkinFont;
 
 class TRdAnimationThread;
 
@@ -58,10 +58,10 @@ public:
     void SetNeedStretch(bool b) { m_bNeedStretch = b; }
     QString Caption() const { return m_sCaption; }
     void SetCaption(const QString &s);
-    FontSpec Font() const { return m_CaptionFont; }
-    void SetFont(const FontSpec &f);
-    FontSpec FontDisable() const { return m_CaptionDisableFont; }
-    void SetFontDisable(const FontSpec &f);
+    SkinFont Font() const { return m_CaptionFont; }
+    void SetFont(const SkinFont &f);
+    SkinFont FontDisable() const { return m_CaptionDisableFont; }
+    void SetFontDisable(const SkinFont &f);
     int CaptionLeft() const { return m_nCaptionLeft; }
     void SetCaptionLeft(int n);
     int CaptionTop() const { return m_nCaptionTop; }
@@ -139,8 +139,8 @@ private:
     int m_nPicSmallTop = 7;
     bool m_bEnable = true;
     QString m_sCaption;
-    FontSpec m_CaptionFont;
-    FontSpec m_CaptionDisableFont;
+    SkinFont m_CaptionFont;
+    SkinFont m_CaptionDisableFont;
     int m_nCaptionLeft = 40;
     int m_nCaptionTop = 8;
     int m_nCaptionDisableLeft = 40;

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "FontSpec.h"
+#include "SkinFont.h"
 
 namespace controls {
 

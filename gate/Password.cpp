@@ -22,8 +22,8 @@
 #include "WindowChrome.h"
 
 using platform::Desktop;
-using platform::FontSpec;
 using platform::MessageIcon;
+using platform::SkinFont;
 
 namespace {
 
@@ -41,7 +41,7 @@ void Place(QWidget *w, int left, int top, int width, int height) {
 }
 
 QFont DesignFont(int height, bool underline = false) {
-    FontSpec spec;
+    SkinFont spec;
     spec.height = height;
     spec.underline = underline;
     return spec.ToQFont(S(height));
@@ -152,7 +152,7 @@ void TfrmPassword::CreateControls() {
     imgKey->ImagePicture().LoadFromFile(BuiltinImagePath(QStringLiteral("Key27.png")));
     Place(imgKey, 16, 58, 27, 27);
 
-    FontSpec caption;
+    SkinFont caption;
     caption.height = -12;
     caption.color = Qt::white;
     const auto makeButton = [&](const char *name, int left, void (TfrmPassword::*handler)()) {

@@ -188,7 +188,7 @@ protected:
     TRdImageButton b;
     void SetUp() override {
         b.resize(112, 27);
-        platform::FontSpec white;
+        platform::SkinFont white;
         white.color = Qt::white;
         b.SetFont(white);
     }

@@ -178,7 +178,7 @@ TEST_F(VclButton, CaptionPositionFollowsAlignmentAndOnlyCustomMovesWhenPressed) 
 
 TEST_F(VclButton, CaptionIsDrawnOntoTheStatePicture) {
     b.SetEnableAnimation(false);
-    platform::FontSpec white;
+    platform::SkinFont white;
     white.color = Qt::white;
     b.SetFont(white);
     b.SetCaptionLeft(2);

@@ -7,7 +7,7 @@
 namespace platform {
 
 // A font as the skin describes it: a negative height is the character height in pixels.
-struct FontSpec {
+struct SkinFont {
     QString name = QStringLiteral("Tahoma");
     int height = -11;  // 8 points at 96 pixels per inch
     QColor color = Qt::black;
@@ -18,7 +18,7 @@ struct FontSpec {
     QFont ToQFont() const { return ToQFont(height); }
     QFont ToQFont(int nHeight) const;
 
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const SkinFont &) const = default;
 };
 
 // The pointer shapes the controls use; crDefault is whatever the parent shows.

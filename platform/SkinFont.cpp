@@ -1,11 +1,11 @@
-#include "FontSpec.h"
+#include "SkinFont.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace platform {
 
-QFont FontSpec::ToQFont(int nHeight) const {
+QFont SkinFont::ToQFont(int nHeight) const {
     QFont font(name);
     // Tahoma rarely exists on Linux; fall back to a sans-serif face of the same size.
     font.setStyleHint(QFont::SansSerif);
