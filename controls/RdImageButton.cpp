@@ -212,18 +212,9 @@ void TRdImageButton::paintEvent(QPaintEvent *) {
         p.drawText(QPoint(x, y + fm.ascent()), FstrCaption);
         return;
     }
-    switch (FCaptionAlign) {
-        case TTextAlign::taLeft:
-            x = 1;
-            break;
-        case TTextAlign::taRight:
-            x = W - 1 - tw;
-            break;
-        default:
-            x = (W - tw) / 2;
-            break;
-    }
-    y = (H - th) / 2;
+    const QPoint at = AlignedCaptionPos(FCaptionAlign, W, H, tw, th);
+    x = at.x();
+    y = at.y();
     if (pressed) {
         ++x;
         ++y;

@@ -196,18 +196,9 @@ void TRdVclImageButton::ReDrawAll(int nPngStyle, const PngImage *pPngSmallTo, bo
     int x = m_nTmpLeft;
     int y = m_nTmpTop;
     if (m_CaptionAlign != TTextAlign::taCustom) {
-        switch (m_CaptionAlign) {
-            case TTextAlign::taLeft:
-                m_nTmpLeft = 1;
-                break;
-            case TTextAlign::taRight:
-                m_nTmpLeft = W - 1 - lw;
-                break;
-            default:
-                m_nTmpLeft = (W - lw) / 2;
-                break;
-        }
-        m_nTmpTop = (H - lh) / 2;
+        const QPoint at = AlignedCaptionPos(m_CaptionAlign, W, H, lw, lh);
+        m_nTmpLeft = at.x();
+        m_nTmpTop = at.y();
         x = m_nTmpLeft + m_nCaptionLeft;
         y = m_nTmpTop + m_nCaptionTop;
     }
