@@ -63,7 +63,7 @@ peer=$(median "$work/generation_bench.json" "BM_Peer_PosixSpawnWaitpid/real_time
 row "CreateMachineCode vs posix_spawn+waitpid" "$ours" "$peer" "ms" "ours/peer <= 1.2"
 
 # Cold start under a private X server, and peak memory.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"

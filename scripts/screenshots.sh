@@ -20,7 +20,7 @@ xvfb_pid=""
 tool_pid=""
 
 start_x() {
-    Xvfb "$display" -screen 0 1280x800x24 -dpi "$1" -nolisten tcp &
+    Xvfb "$display" -screen 0 1280x800x24 -dpi "$1" -nolisten tcp -noreset &
     xvfb_pid=$!
     sleep 1
 }

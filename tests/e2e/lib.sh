@@ -31,10 +31,11 @@ fail() {
     exit 1
 }
 
-# An X server of our own on a free display number, at the given density.
+# An X server of our own on a free display number, at the given density. -noreset: without it
+# the server resets whenever its last client leaves, and a tool started then cannot connect.
 start_x() {
     local dpi="${1:-96}"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$WORK/display" ] && break
