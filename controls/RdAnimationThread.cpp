@@ -72,9 +72,10 @@ void TRdAnimationThread::Execute() {
                 }
                 emit m_Image.blendStep(weight);
                 // Repaint in the interface thread, without waiting for it; dropped if the
-                // control is gone by then.
-                QMetaObject::invokeMethod(
-                    &m_Image, [img = &m_Image] { img->update(); }, Qt::QueuedConnection);
+                // control is gone by then. By name, not by a lambda: Qt frees a lambda's call
+                // object in whichever thread drops it last, and ThreadSanitizer cannot see
+                // the atomic count inside Qt that orders that free after the call.
+                QMetaObject::invokeMethod(&m_Image, "update", Qt::QueuedConnection);
                 if (m_nStatus.load() == kStopRequested) {
                     m_nStatus.exchange(kIdle);
                     break;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <atomic>
 #include <chrono>
@@ -121,6 +122,36 @@ TEST(WorkerStatus, FollowsTheHandshakes) {
     worker.StopHandshake();
     EXPECT_EQ(worker.Status(), TRdAnimationThread::kIdle);
     EXPECT_EQ(PixelColor(shown, 3, 3), QColor(Qt::blue));
+    worker.EndAndWait();
+}
+
+// The worker's only way to get its steps on screen is the queued repaint it asks for.
+TEST(WorkerStatus, EachFadeRepaintsTheShownControl) {
+    struct PaintCounter : QObject {
+        std::atomic<int> paints{0};
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::Paint) {
+                ++paints;
+            }
+            return false;
+        }
+    } counter;
+    TRdVclImageButton b;
+    b.resize(4, 4);
+    b.show();
+    b.installEventFilter(&counter);
+    ASSERT_TRUE(WaitFor([&] { return counter.paints > 0; }));  // the first paint on show
+    std::this_thread::sleep_for(20ms);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    TRdAnimationThread worker(b);
+    worker.Start();
+    platform::PngImage from = SolidPng(4, 4, Qt::red, true), to = SolidPng(4, 4, Qt::blue, true);
+    platform::PngImage shown = from;
+    worker.StartHandshake(from, to, &shown, 0, 64, 4, 4, 4);
+    EXPECT_TRUE(WaitFor([&] { return counter.paints > 0; }));
+    worker.StopHandshake();
     worker.EndAndWait();
 }
 
